@@ -1,6 +1,12 @@
 // Stores on a server in the window.
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
+
+#include "host/desktop/binding/qt_text.h"
 #include "tests/host/desktop/desktop_fixture.h"
 #include "tests/host/store/store_names.h"
 
@@ -9,6 +15,27 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Takes calls and says nothing, as a server does that is overloaded, or behind a network that was
+/// cut.
+class SilentServer {
+ public:
+  explicit SilentServer(const std::filesystem::path& folder)
+      : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string place = (folder / ".s.PGSQL.5432").string();
+    place.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(::listen(socket_, 1), 0);
+  }
+  ~SilentServer() { ::close(socket_); }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+
+ private:
+  int socket_;
+};
 
 class ServerStores : public DesktopTest {
  protected:
@@ -70,6 +97,50 @@ TEST_F(ServerStores, AreBackedUpIntoAFile) {
   EXPECT_THAT(Told(), testing::StartsWith("Backed up to " + File("monday.db").string()));
   EXPECT_TRUE(window().OpenStore(File("monday.db")));
   EXPECT_EQ(Cell("SELECT Count(*) FROM Units"), "3");
+}
+
+TEST_F(ServerStores, AServerThatSaysNothingIsWaitedForUntilCancel) {
+  const SilentServer silent(File("."));
+  const CancelPress cancel(window());
+  QElapsedTimer taken;
+  taken.start();
+  EXPECT_FALSE(window().OpenStore("postgresql:///none?port=5432&host=" + File("").string()));
+  EXPECT_LT(taken.elapsed(), 5000);
+  EXPECT_TRUE(cancel.done());
+  EXPECT_EQ(Told(), "Cancelled. Nothing was opened.");
+  EXPECT_TRUE(window().OpenStore(name_));
+}
+
+TEST_F(ServerStores, TheNameStandsThereAgainWhereItCouldNotBeOpened) {
+  const QString wrong = QString::fromStdString(NewServerName());
+  answers_->Type(wrong);
+  answers_->Click(QMessageBox::Ok);
+  Click("serverButton");
+  std::string offered;
+  answers_->With([&offered](QDialog& dialog) {
+    offered = FromQt(dialog.findChild<QLineEdit*>()->text());
+    dialog.reject();
+  });
+  Click("serverButton");
+  EXPECT_EQ(offered, FromQt(wrong));
+}
+
+TEST_F(DesktopTest, APasswordInANameIsNotShownAgain) {
+  for (const char* typed :
+       {"postgresql://anna:secret@nowhere/building", "service=x password=secret",
+        "postgresql:///b?host=/nowhere&password=secret&user=anna", "psql://anna:secret@host/b"}) {
+    answers_->Type(QString::fromLatin1(typed));
+    answers_->Click(QMessageBox::Ok);
+    if (std::string(typed).starts_with("psql")) {
+      answers_->With([](QDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QLineEdit*>()->text().contains(QStringLiteral("secret")));
+        dialog.reject();
+      });
+    }
+    ChooseInMenu("Open server…");
+    EXPECT_THAT(answers_->LastText(), testing::Not(HasSubstr("secret")));
+  }
+  EXPECT_EQ(window().place(), nullptr);
 }
 
 TEST_F(DesktopTest, ANameThatIsNoServersIsAskedForAgain) {
